@@ -1,0 +1,50 @@
+// What stands under the drawing functions. It gets finished figures in window pixels (origin at
+// the top left, y growing downwards), and later ones cover earlier ones.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace graphics {
+
+struct Vertex {
+    float x;
+    float y;
+};
+using Vertices = std::vector<Vertex>;
+
+struct Color {
+    std::uint8_t red, green, blue, alpha;
+
+    bool operator==(const Color& other) const {
+        return red == other.red && green == other.green && blue == other.blue &&
+               alpha == other.alpha;
+    }
+};
+
+struct Style {
+    Color color{255, 255, 255, 255};
+    float lineWidth = 1.0f;  // pixels
+    bool blend = false;
+    bool smooth = false;  // for lines only, which it blends too
+
+    bool operator==(const Style& other) const {
+        return color == other.color && lineWidth == other.lineWidth && blend == other.blend &&
+               smooth == other.smooth;
+    }
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    virtual void line(const Style& style, Vertex from, Vertex to) = 0;
+    virtual void lineStrip(const Style& style, const Vertices& path) = 0;
+    // Fills what the contour encloses an odd number of times.
+    virtual void polygon(const Style& style, const Vertices& contour) = 0;
+    // `start` is the first pixel of the baseline.
+    virtual void text(const Style& style, const std::string& characters, Vertex start) = 0;
+};
+
+}  // namespace graphics
