@@ -1,0 +1,28 @@
+// The settings file, written out by hand.
+#pragma once
+
+#include <string>
+
+const std::string kSettingsFile = "data/ofxSimpleGuiToo.xml";
+const std::string kBackupFile = kSettingsFile + ".bak";
+const std::string kLoadLine = "ofxSimpleGuiToo::loadFromXML( ofxSimpleGuiToo.xml )";
+const std::string kSaveLine = "ofxSimpleGuiToo::saveToXML( ofxSimpleGuiToo.xml )";
+
+inline std::string entry(const std::string& tag, const std::string& name,
+                         const std::string& value) {
+    return "    <" + tag + ">\r\n" +                     //
+           "        <name>" + name + "</name>\r\n" +     //
+           "        <value>" + value + "</value>\r\n" +  //
+           "    </" + tag + ">\r\n";
+}
+
+inline std::string settingsFile(int doDraw, int doAutoSave, const std::string& entries) {
+    return "<options>\r\n"
+           "    <doDraw>" +
+           std::to_string(doDraw) + "</doDraw>\r\n" +                               //
+           "    <doAutoSave>" + std::to_string(doAutoSave) + "</doAutoSave>\r\n" +  //
+           "    <currentPage>1</currentPage>\r\n"
+           "</options>\r\n"
+           "<controls>\r\n" +
+           entries + "</controls>\r\n";
+}
