@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 struct Area {
@@ -16,6 +17,9 @@ struct Picture {
     int width = 0;
     int height = 0;
     std::vector<int> pixels;  // 0xRRGGBB, top row first
+
+    // Empty unless the file holds a whole 24-bit PNG.
+    static Picture load(const std::string& path);
 
     // `colorAt` takes x and y.
     template <typename ColorAt>

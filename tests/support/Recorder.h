@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numeric>
 
 #include "toolkit/graphics/Drawing.h"
 
@@ -35,6 +36,10 @@ public:
     }
     void text(const Style& style, const std::string& characters, Vertex start) override {
         figures.push_back({Kind::Text, style, {start}, characters});
+    }
+    // A screen whose bytes count up from 0.
+    void readPixels(int, int, int columns, int rows, std::uint8_t* pixels) override {
+        std::iota(pixels, pixels + 3 * columns * rows, 0);
     }
 
     std::vector<Figure> figures;

@@ -148,4 +148,8 @@ void text(const std::string& characters, float x, float y) {
     state.renderer->text(state.style, characters, state.matrix.apply(x, y));
 }
 
+void readPixels(int x, int y, int columns, int rows, std::uint8_t* pixels) {
+    state.renderer->readPixels(x, y, columns, rows, pixels);
+}
+
 }  // namespace graphics

@@ -44,4 +44,7 @@ constexpr int kGlyphWidth = 8;  // pixels
 // (x, y) is the first pixel of the baseline. The glyphs are never turned or smoothed.
 void text(const std::string& characters, float x, float y);
 
+// As Renderer::readPixels.
+void readPixels(int x, int y, int columns, int rows, std::uint8_t* pixels);
+
 }  // namespace graphics

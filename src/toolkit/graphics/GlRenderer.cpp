@@ -112,4 +112,17 @@ void GlRenderer::text(const Style& style, const std::string& characters, Vertex 
     }
 }
 
+void GlRenderer::readPixels(int x, int y, int columns, int rows, std::uint8_t* pixels) {
+    flush();
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, height - y - rows, columns, rows, GL_RGB, GL_UNSIGNED_BYTE, pixels);
+
+    // OpenGL gives the bottom row first.
+    const std::size_t rowBytes = std::size_t{3} * columns;
+    for (int top = 0, bottom = rows - 1; top < bottom; ++top, --bottom) {
+        std::uint8_t* row = pixels + top * rowBytes;
+        std::swap_ranges(row, row + rowBytes, pixels + bottom * rowBytes);
+    }
+}
+
 }  // namespace graphics

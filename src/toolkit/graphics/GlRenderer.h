@@ -17,6 +17,7 @@ public:
     void lineStrip(const Style& style, const Vertices& path) override;
     void polygon(const Style& style, const Vertices& contour) override;
     void text(const Style& style, const std::string& characters, Vertex start) override;
+    void readPixels(int x, int y, int columns, int rows, std::uint8_t* pixels) override;
 
 private:
     template <typename Figure>

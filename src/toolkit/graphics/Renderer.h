@@ -45,6 +45,9 @@ public:
     virtual void polygon(const Style& style, const Vertices& contour) = 0;
     // `start` is the first pixel of the baseline.
     virtual void text(const Style& style, const std::string& characters, Vertex start) = 0;
+
+    // What has been drawn so far: red, green and blue bytes in packed rows, the top row first.
+    virtual void readPixels(int x, int y, int columns, int rows, std::uint8_t* pixels) = 0;
 };
 
 }  // namespace graphics
