@@ -1,5 +1,8 @@
 #include "support/Desktop.h"
 
+#include "support/Sandbox.h"
+
+// After the test framework, whose names X11 would turn into macros.
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -45,16 +48,16 @@ Desktop::Desktop()
               std::to_string(kWidth) + "x" + std::to_string(kHeight) + "x24"}),
       connection(nullptr, XCloseDisplay) {
     setenv("DISPLAY", (":" + firstLineOf(server)).c_str(), true);
-    // Keeps the user's own window manager settings and caches out of it.
-    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
-        setenv(name, std::filesystem::current_path().c_str(), true);
-    }
+    setenv("XDG_CACHE_HOME", fs::current_path().c_str(), true);  // for the window manager's log
     connection.reset(display = XOpenDisplay(nullptr));
     if (!display) throw std::runtime_error("The display does not answer");
     XAutoRepeatOff(display);
 
-    windowManager = std::make_unique<Process>(
-        std::vector<std::string>{"openbox", "--sm-disable", "--startup", "echo ready"});
+    // Without mouse bindings, which hold a press back while the pointer moves on.
+    writeText("openbox.xml", "<openbox_config><mouse/></openbox_config>");
+    windowManager =
+        std::make_unique<Process>(Lines{"openbox", "--sm-disable", "--config-file",
+                                        fs::absolute("openbox.xml"), "--startup", "echo ready"});
     firstLineOf(*windowManager);
 }
 

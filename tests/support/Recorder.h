@@ -23,7 +23,10 @@ public:
     using Vertex = graphics::Vertex;
     using Vertices = graphics::Vertices;
 
-    Recorder() { graphics::useRenderer(*this); }
+    Recorder() {
+        graphics::useRenderer(this);
+        graphics::restoreDefaults();
+    }
 
     void line(const Style& style, Vertex from, Vertex to) override {
         figures.push_back({Kind::Line, style, {from, to}, ""});

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "toolkit/math/ofPoint.h"
 
@@ -20,7 +21,6 @@ struct Matrix {
 };
 
 struct State {
-    Renderer* renderer = nullptr;
     Color background{200, 200, 200, 255};
     Style style;
     bool filled = true;
@@ -28,6 +28,8 @@ struct State {
     std::vector<Matrix> savedMatrices;
     Vertices shape;
 } state;
+
+Renderer* renderer = nullptr;
 
 Color clamped(int red, int green, int blue, int alpha) {
     const auto channel = [](int value) { return std::uint8_t(std::clamp(value, 0, 255)); };
@@ -44,9 +46,12 @@ float cubic(float start, float control1, float control2, float end, float t) {
 
 }  // namespace
 
-void useRenderer(Renderer& renderer) {
+Renderer* useRenderer(Renderer* next) {
+    return std::exchange(renderer, next);
+}
+
+void restoreDefaults() {
     state = State();
-    state.renderer = &renderer;
 }
 
 void setBackground(int red, int green, int blue) {
@@ -110,7 +115,7 @@ void rotate(float degrees) {
 }
 
 void line(float x1, float y1, float x2, float y2) {
-    state.renderer->line(state.style, state.matrix.apply(x1, y1), state.matrix.apply(x2, y2));
+    renderer->line(state.style, state.matrix.apply(x1, y1), state.matrix.apply(x2, y2));
 }
 
 void beginShape() {
@@ -137,19 +142,19 @@ void endShape(bool close) {
     if (close) state.shape.push_back(state.shape.front());
     for (Vertex& corner : state.shape) corner = state.matrix.apply(corner.x, corner.y);
     if (state.filled) {
-        state.renderer->polygon(state.style, state.shape);
+        renderer->polygon(state.style, state.shape);
     } else {
-        state.renderer->lineStrip(state.style, state.shape);
+        renderer->lineStrip(state.style, state.shape);
     }
     state.shape.clear();
 }
 
 void text(const std::string& characters, float x, float y) {
-    state.renderer->text(state.style, characters, state.matrix.apply(x, y));
+    renderer->text(state.style, characters, state.matrix.apply(x, y));
 }
 
 void readPixels(int x, int y, int columns, int rows, std::uint8_t* pixels) {
-    state.renderer->readPixels(x, y, columns, rows, pixels);
+    renderer->readPixels(x, y, columns, rows, pixels);
 }
 
 }  // namespace graphics

@@ -7,9 +7,10 @@
 
 namespace graphics {
 
-// Sends all drawing to the renderer, from the defaults: opaque white, filled, width 1, neither
-// blended nor smoothed, on a light grey background.
-void useRenderer(Renderer& renderer);
+// Sends all drawing to the renderer, and gives the one that had it before.
+Renderer* useRenderer(Renderer* renderer);
+// Opaque white, filled, width 1, neither blended nor smoothed, on a light grey background.
+void restoreDefaults();
 
 // Colour values are clamped to 0..255.
 void setBackground(int red, int green, int blue);

@@ -50,7 +50,8 @@ void ofAppGlutWindow::open(int initialWidth, int initialHeight) {
     glutInitDisplayMode(GLUT_RGBA | GLUT_DOUBLE | GLUT_ALPHA | GLUT_DEPTH);
     glutInitWindowSize(initialWidth, initialHeight);
     glutCreateWindow("");
-    graphics::useRenderer(renderer);
+    graphics::useRenderer(&renderer);
+    graphics::restoreDefaults();
     windowedSize = {initialWidth, initialHeight};
 }
 
@@ -124,17 +125,16 @@ window::FrameTiming::Time ofAppGlutWindow::elapsed() const {
     return std::chrono::duration_cast<window::FrameTiming::Time>(Clock::now() - runStart);
 }
 
+// The window manager remembers the window's place and puts it back. Moving it there ourselves would
+// shift it by its frame each time, and in a quick switch the place that we read is still (0, 0).
 void ofAppGlutWindow::applyWindowMode() {
     if (fullscreenWanted == fullscreen) return;
     fullscreen = fullscreenWanted;
-    if (fullscreen) {
-        windowedX = glutGet(GLUT_WINDOW_X);
-        windowedY = glutGet(GLUT_WINDOW_Y);
+    if (fullscreenWanted) {
         glutFullScreen();
     } else {
         glutLeaveFullScreen();
         glutReshapeWindow(windowedSize.width, windowedSize.height);
-        glutPositionWindow(windowedX, windowedY);
     }
 }
 

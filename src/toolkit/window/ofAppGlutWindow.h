@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "toolkit/graphics/GlRenderer.h"
 #include "toolkit/window/Events.h"
@@ -60,10 +61,8 @@ private:
     int latestButton = 0;
 
     bool fullscreenWanted = false;
-    bool fullscreen = false;
+    std::optional<bool> fullscreen;  // unset at first, so that the first frame applies its mode
     window::Size windowedSize{};
-    int windowedX = 0;
-    int windowedY = 0;
 };
 
 namespace window {

@@ -42,8 +42,6 @@ TEST_F(RunLoop, CallsEachHookAndThenRaisesItsEvent) {
     desktop.type("a Up");
     desktop.click(10, 20, 4);  // the wheel
     desktop.press(3);
-    // Motion may overtake a press that the window manager has yet to pass on.
-    ASSERT_TRUE(eventually([&] { return spy.console().size() >= 11; }));
     desktop.pointAt(-5, 30);
     desktop.release(3);
     desktop.type("Escape");
