@@ -34,8 +34,9 @@ public:
     void lineStrip(const Style& style, const Vertices& path) override {
         figures.push_back({Kind::LineStrip, style, path, ""});
     }
-    void polygon(const Style& style, const Vertices& contour) override {
-        figures.push_back({Kind::Polygon, style, contour, ""});
+    void polygon(const Style& style, const Vertices& contour,
+                 const graphics::Matrix& place) override {
+        figures.push_back({Kind::Polygon, style, place.apply(contour), ""});
     }
     void text(const Style& style, const std::string& characters, Vertex start) override {
         figures.push_back({Kind::Text, style, {start}, characters});

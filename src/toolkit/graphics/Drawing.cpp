@@ -9,17 +9,6 @@
 namespace graphics {
 namespace {
 
-// A turn about the origin, then a shift.
-struct Matrix {
-    double cos = 1.0, sin = 0.0;
-    double shiftX = 0.0, shiftY = 0.0;
-
-    Vertex apply(float x, float y) const {
-        return {static_cast<float>(shiftX + (cos * x - sin * y)),
-                static_cast<float>(shiftY + (sin * x + cos * y))};
-    }
-};
-
 struct State {
     Color background{200, 200, 200, 255};
     Style style;
@@ -140,11 +129,10 @@ void bezierVertex(float x1, float y1, float x2, float y2, float x3, float y3) {
 void endShape(bool close) {
     if (state.shape.empty()) return;
     if (close) state.shape.push_back(state.shape.front());
-    for (Vertex& corner : state.shape) corner = state.matrix.apply(corner.x, corner.y);
     if (state.filled) {
-        renderer->polygon(state.style, state.shape);
+        renderer->polygon(state.style, state.shape, state.matrix);
     } else {
-        renderer->lineStrip(state.style, state.shape);
+        renderer->lineStrip(state.style, state.matrix.apply(state.shape));
     }
     state.shape.clear();
 }

@@ -32,17 +32,10 @@ void setEnabled(GLenum capability, bool on) {
 }
 
 void apply(const Style& style, bool forLines) {
-    const bool smooth = forLines && style.smooth;
     glColor4ub(style.color.red, style.color.green, style.color.blue, style.color.alpha);
     glLineWidth(style.lineWidth);
-    setEnabled(GL_LINE_SMOOTH, smooth);
-    setEnabled(GL_BLEND, smooth || style.blend);
-}
-
-void draw(GLenum mode, const Style& style, const Vertices& vertices) {
-    apply(style, mode != GL_TRIANGLES);
-    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), vertices.data());
-    glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
+    setEnabled(GL_LINE_SMOOTH, style.smooth);
+    setEnabled(GL_BLEND, style.blend || (forLines && style.smooth));
 }
 
 }  // namespace
@@ -50,6 +43,8 @@ void draw(GLenum mode, const Style& style, const Vertices& vertices) {
 void GlRenderer::beginFrame(int windowWidth, int windowHeight, Color background) {
     width = windowWidth;
     height = std::max(windowHeight, 1);
+    drawCalls = 0;
+    trianglesOf.clear();
     glViewport(0, 0, width, height);
     glClearColor(background.red / 255.0f, background.green / 255.0f, background.blue / 255.0f,
                  background.alpha / 255.0f);
@@ -64,6 +59,13 @@ void GlRenderer::flush() {
     if (gatheredLines.empty()) return;
     draw(GL_LINES, gatheredStyle, gatheredLines);
     gatheredLines.clear();
+}
+
+void GlRenderer::draw(unsigned mode, const Style& style, const Vertices& vertices) {
+    apply(style, mode != GL_TRIANGLES);
+    glVertexPointer(2, GL_FLOAT, sizeof(Vertex), vertices.data());
+    glDrawArrays(mode, 0, static_cast<GLsizei>(vertices.size()));
+    if (++drawCalls % kDrawCallsPerBatch == 0) glFlush();
 }
 
 // False for a figure that lies wholly beyond one edge of the window, or that has no finite place.
@@ -96,10 +98,12 @@ void GlRenderer::lineStrip(const Style& style, const Vertices& path) {
     draw(GL_LINE_STRIP, style, path);
 }
 
-void GlRenderer::polygon(const Style& style, const Vertices& contour) {
-    if (!mayShow(contour, style)) return;
+void GlRenderer::polygon(const Style& style, const Vertices& contour, const Matrix& place) {
+    if (!mayShow(place.apply(contour), style)) return;
     flush();
-    draw(GL_TRIANGLES, style, tessellate(contour));
+    const auto [known, isNew] = trianglesOf.try_emplace(contour);
+    if (isNew) known->second = tessellate(contour);
+    draw(GL_TRIANGLES, style, place.apply(known->second));
 }
 
 void GlRenderer::text(const Style& style, const std::string& characters, Vertex start) {

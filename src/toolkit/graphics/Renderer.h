@@ -11,8 +11,26 @@ namespace graphics {
 struct Vertex {
     float x;
     float y;
+
+    bool operator<(const Vertex& other) const { return x != other.x ? x < other.x : y < other.y; }
 };
 using Vertices = std::vector<Vertex>;
+
+// A turn about the origin, then a shift.
+struct Matrix {
+    double cos = 1.0, sin = 0.0;
+    double shiftX = 0.0, shiftY = 0.0;
+
+    Vertex apply(float x, float y) const {
+        return {static_cast<float>(shiftX + (cos * x - sin * y)),
+                static_cast<float>(shiftY + (sin * x + cos * y))};
+    }
+
+    Vertices apply(Vertices vertices) const {
+        for (Vertex& vertex : vertices) vertex = apply(vertex.x, vertex.y);
+        return vertices;
+    }
+};
 
 struct Color {
     std::uint8_t red, green, blue, alpha;
@@ -41,8 +59,9 @@ public:
 
     virtual void line(const Style& style, Vertex from, Vertex to) = 0;
     virtual void lineStrip(const Style& style, const Vertices& path) = 0;
-    // Fills what the contour encloses an odd number of times.
-    virtual void polygon(const Style& style, const Vertices& contour) = 0;
+    // Fills what the contour encloses an odd number of times. It comes in its own coordinates,
+    // in which like shapes are equal, with the matrix that puts it in the window.
+    virtual void polygon(const Style& style, const Vertices& contour, const Matrix& place) = 0;
     // `start` is the first pixel of the baseline.
     virtual void text(const Style& style, const std::string& characters, Vertex start) = 0;
 

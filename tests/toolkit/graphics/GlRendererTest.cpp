@@ -16,8 +16,8 @@ class PlainRenderer : public GlRenderer {
     void lineStrip(const Style& style, const Vertices& path) override {
         send(GL_LINE_STRIP, style, path);
     }
-    void polygon(const Style& style, const Vertices& contour) override {
-        send(GL_TRIANGLES, style, tessellate(contour));
+    void polygon(const Style& style, const Vertices& contour, const Matrix& place) override {
+        send(GL_TRIANGLES, style, place.apply(tessellate(contour)));
     }
 
     static void send(GLenum mode, const Style& style, const Vertices& vertices) {
@@ -101,6 +101,8 @@ TEST_F(Rendering, GatheringAndDroppingChangeNoPixel) {
         consoleOf([&] { crowd.push_back(std::make_unique<Jellyfish>(place.x, place.y)); });
         crowd.back()->update();
     }
+    crowd[0]->phase = 60;  // another shape, among bells that share theirs
+    crowd[0]->updateShape(true);
     crowd[1]->setColor(255, 0, 0, 127);
     crowd[2]->tentacles[1]->segments[10]->setWidth(4);
     crowd[2]->tentacles[3]->segments[20]->setColor(0x00ff00);
