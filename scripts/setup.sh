@@ -5,6 +5,7 @@ cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.."
 program_packages=(g++ make cmake libglut-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
     libtinyxml-dev libfreeimage-dev libpoco-dev)
 test_packages=(libgtest-dev libgmock-dev xvfb openbox libxtst-dev)
+bench_packages=(libbenchmark-dev xvfb xauth)
 
 # install_missing PACKAGE...
 install_missing() {
