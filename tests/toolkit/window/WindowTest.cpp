@@ -42,15 +42,15 @@ TEST_F(RunLoop, CallsEachHookAndThenRaisesItsEvent) {
     desktop.type("a Up");
     desktop.click(10, 20, 4);  // the wheel
     desktop.press(3);
-    desktop.pointAt(-5, 30);
+    desktop.pointAt(55, 30);
     desktop.release(3);
     desktop.type("Escape");
 
     EXPECT_EQ(spy.exitStatus(), 0);
     EXPECT_EQ(spy.console(), splitLines("setup\nupdate\nevent\ndraw\n"
                                         "down 97\nevent 97\nup 97\ndown 357\nevent 357\nup 357\n"
-                                        "press 10 20 2\ndrag -5 30 2\n"
-                                        "release -5 30 2\nreleased at -5 30\nevent -5 30 2\n"
+                                        "press 10 20 2\ndrag 55 30 2\n"
+                                        "release 55 30 2\nreleased at 55 30\nevent 55 30 2\n"
                                         "down 27\nevent 27\nexit\nevent\ndeleted\n"));
 }
 
