@@ -29,7 +29,7 @@ public:
         stackStart = stackPosition();
         Parse(source.c_str());
         text = nullptr;
-        return !Error();
+        return !Error() && RootElement();  // TinyXML takes a file cut off before its first element
     }
 
     using TiXmlDocument::ToDocument;

@@ -53,8 +53,9 @@ TEST_F(Xml, WalksDownAndUpAndStaysWhereAnElementIsMissing) {
 }
 
 TEST_F(Xml, RefusesBrokenFiles) {
-    for (const char* text : {"", " \n", "words", "<a>1</a><b>", "<a", "<a b=\"", "<a></b>",
-                             "\xEF\xBB\xBF<a>a text that is cut off in a character \xF0"}) {
+    for (const char* text :
+         {"", " \n", "words", "<?xml version='1.0'?><!-- cut", "<a>1</a><b>", "<a", "<a b=\"",
+          "<a></b>", "\xEF\xBB\xBF<a>a text that is cut off in a character \xF0"}) {
         EXPECT_FALSE(load(text)) << text;
         EXPECT_EQ(xml.countTags("a"), 0);
     }
