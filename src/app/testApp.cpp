@@ -17,8 +17,12 @@ char outputFileName[sizeof "output/output_-2147483648.png"];
 void testApp::setup() {
     math::seedRandom();
     graphics::setBackground(0, 0, 0);
+    fullscreen = false;
+    paused = false;
     setupPanel();
     addJellyfish();
+    frameIndex = 0;
+    saveImages = false;
 }
 
 void testApp::setupPanel() {

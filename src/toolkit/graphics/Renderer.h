@@ -1,5 +1,5 @@
-// What stands under the drawing functions. It gets finished figures in window pixels (origin at
-// the top left, y growing downwards), and later ones cover earlier ones.
+// What stands under the drawing functions. Places are window pixels (origin at the top left, y
+// growing downwards), and later figures cover earlier ones.
 #pragma once
 
 #include <cstdint>

@@ -8,7 +8,7 @@ namespace math {
 
 constexpr double kPi = 3.14159265358979323846;
 
-// Rounded to float, so that everything turned by one angle turns by exactly the same amount.
+// Rounded to float on purpose: it decides the last bit of a turned vector's length.
 inline double radians(float degrees) {
     return static_cast<float>(degrees * (kPi / 180.0));
 }

@@ -59,7 +59,7 @@ private:
 
     ofxXmlSettings xml;
     std::string fileName = "ofxSimpleGuiToo.xml";
-    bool saveRequested = false;
+    bool saveRequested = false;  // lights its button; the press itself earns the write
     bool backupRequested = false;
     panel::Button* saveButton = nullptr;
     panel::Button* backupButton = nullptr;
