@@ -112,7 +112,7 @@ TEST_F(Rendering, GatheringAndDroppingChangeNoPixel) {
         line(-100, 50, 2000, 60);  // both ends outside
         line(-0.2f, 500, -0.2f, 600);
         setLineWidth(9);
-        line(100, -3, 200, -3);  // only its width reaches in
+        line(100, -3, 200, -3);  // some drivers let its width reach in
         line(0, 96, 200, 96);
         setColor(0x0000ff);
         text("over the line", 20, 100);
