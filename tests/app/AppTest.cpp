@@ -155,6 +155,11 @@ TEST_F(App, WritesItsSettingsAtStartOnlyToHideAnAutoSavingPanel) {
     }
 }
 
+TEST_F(App, StartsWithASettingsFileLargerThanMemory) {
+    inflate(kSettingsFile);
+    EXPECT_EQ(setup().at(1), "Error loading XMLFile: ofxSimpleGuiToo.xml");
+}
+
 TEST_F(App, StartsFromZeroWithoutASettingsFile) {
     fs::remove(kSettingsFile);
     EXPECT_EQ(setup().at(1), "Error loading XMLFile: ofxSimpleGuiToo.xml");

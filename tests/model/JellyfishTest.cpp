@@ -115,8 +115,8 @@ TEST_F(Loader, ReportsMissingElementsAndReadsOn) {
 
 TEST_F(Loader, GivesOneLineForAFileThatCannotBeRead) {
     const std::function<void()> spoilers[] = {
-        [] { writeText(kFileName, outlineFile().substr(0, 100)); }, [] { fs::remove(kFileName); },
-        [] { fs::create_directory(kFileName); }};
+        [] { inflate(kFileName); }, [] { writeText(kFileName, outlineFile().substr(0, 100)); },
+        [] { fs::remove(kFileName); }, [] { fs::create_directory(kFileName); }};
     for (const auto& spoil : spoilers) {
         spoil();
         const Jellyfish& jellyfish = hatch();

@@ -22,6 +22,10 @@ void writeText(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
+void inflate(const fs::path& path) {
+    fs::resize_file(path, std::uintmax_t{1} << 40);
+}
+
 std::string readText(const fs::path& path) {
     std::ostringstream text;
     text << std::ifstream(path, std::ios::binary).rdbuf();

@@ -24,6 +24,8 @@ private:
 };
 
 void writeText(const fs::path& path, const std::string& text);
+// Pads a file with a hole, which takes no room on the disk, until no memory could hold it.
+void inflate(const fs::path& path);
 std::string readText(const fs::path& path);
 // Sorted.
 Lines namesIn(const fs::path& folder);

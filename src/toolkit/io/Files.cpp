@@ -78,10 +78,12 @@ std::string dataPath(const std::string& name) {
 }
 
 std::optional<std::string> readFile(const std::string& path) {
+    constexpr std::uintmax_t kLargestFile = 64 << 20;  // bytes: a file may be larger than memory
+
     // Asked before the open, which would wait for ever on a pipe. Only a regular file has a size.
     std::error_code error;
     const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
+    if (error || size > kLargestFile) return std::nullopt;
 
     const File file(std::fopen(path.c_str(), "rb"));
     if (!file) return std::nullopt;

@@ -10,7 +10,7 @@ namespace io {
 // Puts "data/" before a name that begins neither with that nor with "/".
 std::string dataPath(const std::string& name);
 
-// Nothing unless the path leads to a regular file that can be read to its end.
+// Nothing unless the path leads to a regular file of at most 64 MB that can be read to its end.
 std::optional<std::string> readFile(const std::string& path);
 
 // Afterwards the file holds either all of the new bytes or all of the old ones. A link is followed,

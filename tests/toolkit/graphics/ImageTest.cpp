@@ -26,11 +26,15 @@ TEST_F(Image, IsSavedUprightInItsColoursAtTheSizeOfTheLastGrab) {
     EXPECT_EQ(Picture::load("data/a.png"), (Picture{1, 3, {0x000102, 0x030405, 0x060708}}));
 }
 
-TEST_F(Image, KeepsTheFormatOfThePictureThatItReplaces) {
+TEST_F(Image, KeepsTheFormatOfThePictureThatItReplacesUnlessThatIsTooLargeToRead) {
     image.saveImage("a.bmp");
     fs::rename("data/a.bmp", "data/a.png");
     image.saveImage("a.png");
     EXPECT_THAT(readText("data/a.png"), StartsWith("BM"));
+
+    inflate("data/a.png");
+    image.saveImage("a.png");
+    EXPECT_EQ(Picture::load("data/a.png").width, 2);
 }
 
 TEST_F(Image, SaysWhyItWasNotSaved) {

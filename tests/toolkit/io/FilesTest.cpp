@@ -45,6 +45,14 @@ TEST_F(Files, OnlyRegularFilesAreRead) {
     }
 }
 
+TEST_F(Files, NothingBeyond64MegabytesIsRead) {
+    writeText("file", "");
+    fs::resize_file("file", 64 << 20);
+    EXPECT_TRUE(io::readFile("file").has_value());
+    fs::resize_file("file", (64 << 20) + 1);
+    EXPECT_FALSE(io::readFile("file").has_value());
+}
+
 TEST_F(Files, ReplacingFollowsLinksAndKeepsPermissions) {
     writeText("real", "a longer old text");
     fs::permissions("real", fs::perms(0640));
