@@ -139,8 +139,9 @@ void outsideAgainstInside(benchmark::State& state) {
 
 void eachOf1600AgainstEachOf100(benchmark::State& state) {
     Crowd many(1600), few(100);
-    compare(
-        state, 1.2, [&] { return frameSeconds(many); }, [&] { return frameSeconds(few) * 16; });
+    const auto manyOnce = [&] { return frameSeconds(many); };
+    const auto fewSixteenTimes = [&] { return frameSeconds(few) * 16; };
+    compare(state, 1.2, manyOnce, fewSixteenTimes);
 }
 
 // With one jellyfish the encoding is at its cheapest, and all else weighs most.

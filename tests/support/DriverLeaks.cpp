@@ -6,5 +6,6 @@ extern "C" int dlclose(void*) {
 }
 
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri.so";
+    return "leak:swrast_dri.so\n"  // Mesa, on Debian 12
+           "leak:libGLX_mesa.so";  // and on Debian 13
 }

@@ -54,7 +54,7 @@ Failure writeNewFile(const std::string& path, std::string_view bytes, const stru
 }
 
 Failure writeBesideAndRename(const fs::path& target, std::string_view bytes) {
-    struct stat old {};
+    struct stat old = {};
     const bool exists = stat(target.c_str(), &old) == 0;
     if (!exists && errno != ENOENT) return std::strerror(errno);
     if (exists && !S_ISREG(old.st_mode)) return "Not a regular file";

@@ -36,8 +36,8 @@ public:
     const TiXmlDocument* ToDocument() const override {
         constexpr std::intptr_t kStackBudget = 1 << 20;  // bytes: some thousands of levels
         if (text && std::abs(stackPosition() - stackStart) > kStackBudget) {
-            std::replace_if(
-                text->begin(), text->end(), [](char c) { return c != '\0'; }, '?');
+            const auto isText = [](char c) { return c != '\0'; };
+            std::replace_if(text->begin(), text->end(), isText, '?');
             text = nullptr;
         }
         return this;
