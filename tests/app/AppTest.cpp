@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include "app/testApp.h"
@@ -11,6 +12,10 @@ namespace {
 
 using testing::ElementsAre;
 using testing::StartsWith;
+
+int middleColumnOf(const Figure& box) {
+    return static_cast<int>((box.vertices[0].x + box.vertices[2].x) / 2);
+}
 
 class App : public InWindow {
 protected:
@@ -33,6 +38,15 @@ protected:
         recorder.figures.clear();
         app.draw();
         return recorder.figures;
+    }
+
+    // Draws a frame and finds a text in it.
+    std::vector<Figure>::const_iterator drawAndFind(const std::string& text) {
+        const std::vector<Figure>& figures = draw();
+        const auto found = std::find_if(figures.begin(), figures.end(),
+                                        [&](const Figure& figure) { return figure.text == text; });
+        if (found == figures.end()) throw std::runtime_error("Not drawn: " + text);
+        return found;
     }
 
     Recorder recorder;
@@ -71,6 +85,66 @@ TEST_F(App, SwimsBeforeItPulsesAndEasesAsTheToggleSays) {
     type({'p'});
     app.update();
     EXPECT_EQ(jellyfish.phase, 26.5f);
+    type({'P'});
+    app.update();
+    EXPECT_EQ(jellyfish.phase, 28);
+}
+
+TEST_F(App, EveryJellyfishSwimsAndPulses) {
+    const Draws draws{0, 0, 0, 0, 0, 0, 0, 0, 0};
+    setup();
+    type({'+', '+'});
+    for (const auto& jellyfish : app.jellyfishes) jellyfish->phase = 100;
+    app.update();
+    for (const auto& jellyfish : app.jellyfishes) {
+        EXPECT_TRUE(isAt(jellyfish->position, 1.5, 0));
+        EXPECT_TRUE(isAt(jellyfish->shape[0], 0, -75));
+    }
+}
+
+TEST_F(App, EachControlWorksItsOwnFieldOverItsWholeRange) {
+    using Fields = std::map<std::string, double>;
+    const auto fields = [&] {
+        return Fields{{"Base Color Red", app.baseColorRed},
+                      {"Base Color Green", app.baseColorGreen},
+                      {"Base Color Blue", app.baseColorBlue},
+                      {"Base Color Alpha", app.baseColorAlpha},
+                      {"Size", app.size},
+                      {"Ease animation", app.easeAnimation},
+                      {"Rotation", app.rotation}};
+    };
+    const struct {
+        std::string name;
+        double loaded, low, high;
+    } sliders[] = {{"Base Color Red", 240, 0, 255}, {"Base Color Green", 180, 0, 255},
+                   {"Base Color Blue", 60, 0, 255}, {"Base Color Alpha", 127, 0, 255},
+                   {"Size", 100, 10, 1000},         {"Rotation", 90, 0, 360}};
+    Fields expected{{"Ease animation", true}};
+    for (const auto& slider : sliders) expected[slider.name] = slider.loaded;
+    setup();
+    type({'g'});
+    EXPECT_EQ(fields(), expected);
+
+    // A track starts where its slider's name does, and the knob is drawn just before the name.
+    constexpr int kTravel = 255;  // pixels
+    for (const auto& [name, loaded, low, high] : sliders) {
+        SCOPED_TRACE(name);
+        const auto label = drawAndFind(name);
+        const int left = label->vertices[0].x, row = label->vertices[0].y;
+        EXPECT_NEAR(middleColumnOf(label[-1]) - left, kTravel * (loaded - low) / (high - low), 0.5);
+
+        for (const int pixels : {0, kTravel, kTravel / 5}) {
+            window::events().mousePressed.notify(nullptr, {left + pixels, row, 0});
+            EXPECT_EQ(middleColumnOf(drawAndFind(name)[-1]) - left, pixels);
+            expected[name] = low + (high - low) * pixels / kTravel;
+            EXPECT_EQ(fields(), expected);
+        }
+    }
+
+    const graphics::Vertex toggle = drawAndFind("Ease animation")->vertices[0];
+    window::events().mousePressed.notify(nullptr, {int(toggle.x), int(toggle.y), 0});
+    expected["Ease animation"] = false;
+    EXPECT_EQ(fields(), expected);
 }
 
 TEST_F(App, AnswersItsOwnKeysAndNoOthers) {

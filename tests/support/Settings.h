@@ -27,15 +27,15 @@ inline std::string settingsFile(int doDraw, int doAutoSave, const std::string& e
            entries + "</controls>\r\n";
 }
 
-// The program's own, with the values that it ships with unless others are given.
-inline std::string programSettings(int doDraw, int doAutoSave, const std::string& red = "255",
+// The program's own, with no two values alike, so that a mix-up shows.
+inline std::string programSettings(int doDraw, int doAutoSave, const std::string& red = "240",
                                    const std::string& ease = "1") {
     return settingsFile(doDraw, doAutoSave,
                         entry("SliderInt_Base_Color_Red", "Base Color Red", red) +
-                            entry("SliderInt_Base_Color_Green", "Base Color Green", "255") +
-                            entry("SliderInt_Base_Color_Blue", "Base Color Blue", "255") +
+                            entry("SliderInt_Base_Color_Green", "Base Color Green", "180") +
+                            entry("SliderInt_Base_Color_Blue", "Base Color Blue", "60") +
                             entry("SliderInt_Base_Color_Alpha", "Base Color Alpha", "127") +
                             entry("SliderFloat_Size", "Size", "100.000000") +
                             entry("Toggle_Ease_animation", "Ease animation", ease) +
-                            entry("SliderFloat_Rotation", "Rotation", "0.000000"));
+                            entry("SliderFloat_Rotation", "Rotation", "90.000000"));
 }
