@@ -8,7 +8,7 @@ TEST(Segment, DragsItsTipAfterItsAnchor) {
     const struct {
         std::vector<ofxPoint2f> targets;
         double tipX, tipY;
-    } cases[] = {{{{0, 0, 9}}, 0, 0},
+    } cases[] = {{{{0, 0, 9}}, 0, 0},  // onto its own anchor, which keeps even its z
                  {{{30, 40}}, 24, 32},
                  {{{20, 0}, {0, 0}, {0, 5}}, 8.944, 0.528},
                  {{{20, 0}, {10, 0}}, 10, 0},  // onto its own tip
@@ -17,6 +17,7 @@ TEST(Segment, DragsItsTipAfterItsAnchor) {
         TentacleSegment segment({0, 0}, 10, 1, 0);
         for (const ofxPoint2f& target : targets) segment.follow(target);
         EXPECT_EQ(segment.getAnchor(), targets.back());
+        EXPECT_EQ(segment.getAnchor().z, 0);
         EXPECT_TRUE(isAt(segment.getTip(), tipX, tipY));
     }
 }
