@@ -1,4 +1,5 @@
 // The real program in a real window, worked with real keys and clicks.
+#include <chrono>
 #include <utility>
 
 #include "support/Desktop.h"
@@ -16,6 +17,7 @@ constexpr int kWhite = 0xffffff;
 constexpr int kBellOnBlack = 0x7f7f7f;
 constexpr Area kFullScreen{0, 0, Desktop::kWidth, Desktop::kHeight};
 const std::string kRecordingOff = "save_images=uit";
+const std::string kNoBell = "Something is wrong!!! Not enough points to draw the shape";
 
 // The cells of the hint's 21 characters.
 Picture hintOf(const Picture& window) {
@@ -35,11 +37,8 @@ protected:
         fs::create_directory("data/output");
     }
 
-    // A crash, or a sanitizer's finding, shows in the status.
     void TearDown() override {
-        if (!program) return;
-        desktop.type("Escape");
-        EXPECT_EQ(program->exitStatus(), 0);
+        if (program) quit();
     }
 
     void start(Lines arguments = {}) {
@@ -50,6 +49,13 @@ protected:
         if (!shows([](const Picture& now) { return hintOf(now).count(kWhite) > 100; })) {
             throw std::runtime_error("No first frame");
         }
+    }
+
+    // A crash, or a sanitizer's finding, shows in the status.
+    void quit() {
+        desktop.type("Escape");
+        EXPECT_EQ(std::exchange(program, nullptr)->exitStatus(), 0);
+        desktop.forgetWindow();
     }
 
     // Waits until the program has taken all input so far. The two presses record nothing.
@@ -98,6 +104,8 @@ protected:
 };
 
 TEST_F(Program, SwimsInAnUntitledWindowWhateverItsArguments) {
+    // "Save Settings" rewrites the shipped file, so nothing here may depend on its values.
+    fs::copy(SHIPPED_DATA "/ofxSimpleGuiToo.xml", "data", fs::copy_options::overwrite_existing);
     start({"-geometry", "200x100", "-iconic"});
     Picture first;
     ASSERT_TRUE(shows([&](const Picture& now) { return (first = now).count(kBellOnBlack) > 100; }));
@@ -109,6 +117,49 @@ TEST_F(Program, SwimsInAnUntitledWindowWhateverItsArguments) {
         shows([&](const Picture& now) { return !(belowTheRate(now) == belowTheRate(first)); }));
     EXPECT_THAT(program->console(), Contains(StartsWith("start[0] x:0.000000")));
     EXPECT_THAT(program->console(), Not(Contains(testing::ContainsRegex("Error|OF_|not found"))));
+}
+
+TEST_F(Program, ShowsNoMoreThan25FramesASecond) {
+    using Clock = std::chrono::steady_clock;
+    constexpr int kFrames = 50;
+    fs::remove("data/Jellyfish.xml");  // so that every frame prints a line
+    start();
+
+    const Clock::time_point begin = Clock::now();
+    const long before = timesPrinted(kNoBell);
+    ASSERT_TRUE(eventually([&] { return timesPrinted(kNoBell) >= before + kFrames; }));
+    const std::chrono::duration<double, std::milli> taken = Clock::now() - begin;
+    // The first of them may have been under way, and the program counts in whole milliseconds.
+    EXPECT_GE(taken.count(), (kFrames - 2) * 40 - 1);
+}
+
+TEST_F(Program, SmoothsItsLinesAndBlendsOneBellOverAnother) {
+    start();
+    desktop.type("p");
+    desktop.click(640, 360);
+    EXPECT_TRUE(shows([](const Picture& now) {
+        const long unshaded = now.count(0x000000) + now.count(kBellOnBlack) + now.count(kWhite);
+        return now.width * now.height - unshaded > 100;
+    }));
+
+    // Wherever they stand, these bells cover the window.
+    const PointTexts vast{{"0", "-30"}, {"40", "-30"}, {"40", "30"}, {"0", "30"}};
+    writeText("data/Jellyfish.xml", outlineFile(vast, vast));
+    desktop.type("c plus plus");
+    constexpr int kBellOnBell = 0xbfbfbf;  // 127 + 127 * (1 - 127 / 255) = 190.75
+    EXPECT_TRUE(shows([](const Picture& now) { return now.at(640, 360) == kBellOnBell; }));
+}
+
+TEST_F(Program, TwoRunsPlaceTheirJellyfishDifferently) {
+    // One that is added during a pause stays where chance put it, however long the start took.
+    const auto run = [&] {
+        start();
+        desktop.type("p c plus");
+        const Picture frame = Picture::load("data/" + record().back());
+        quit();
+        return belowTheRate(frame);
+    };
+    EXPECT_FALSE(run() == run());
 }
 
 TEST_F(Program, EndsWithItsCloseButton) {
@@ -127,9 +178,7 @@ TEST_F(Program, SurvivesAnOutlineThatOverflows) {
 TEST_F(Program, CarriesOnWithoutAnOutline) {
     fs::remove("data/Jellyfish.xml");
     start();
-    EXPECT_TRUE(eventually([&] {
-        return timesPrinted("Something is wrong!!! Not enough points to draw the shape") >= 3;
-    }));
+    EXPECT_TRUE(eventually([&] { return timesPrinted(kNoBell) >= 3; }));
     EXPECT_EQ(timesPrinted("Error loading Jellyfish XML file: Jellyfish.xml"), 1);
 }
 
@@ -155,7 +204,7 @@ TEST_F(Program, KeysChangeTheCrowdAndTheMouseCarriesItsFirst) {
     EXPECT_TRUE(shows(isEmpty));
 }
 
-TEST_F(Program, ComesBackFromFullScreenToTheSamePlace) {
+TEST_F(Program, ComesBackFromFullScreenToTheSamePlaceAtItsFirstSize) {
     start();
     const Area first = desktop.windowArea();
     desktop.moveWindow(20, 30);
@@ -170,6 +219,13 @@ TEST_F(Program, ComesBackFromFullScreenToTheSamePlace) {
     typeAndWait("f f");
     for (const std::string& name : record()) EXPECT_EQ(Picture::load("data/" + name).width, 1280);
     EXPECT_EQ(desktop.windowArea(), moved);
+
+    desktop.resizeWindow(800, 500);
+    ASSERT_TRUE(windowBecomes({moved.x, moved.y, 800, 500}));
+    desktop.type("f");
+    ASSERT_TRUE(windowBecomes(kFullScreen));
+    desktop.type("f");
+    EXPECT_TRUE(windowBecomes({moved.x, moved.y, 1280, 720}));
 }
 
 TEST_F(Program, RecordsWhatTheWindowShowsUnderNumbersThatRunOn) {
@@ -193,12 +249,16 @@ TEST_F(Program, RecordsWhatTheWindowShowsUnderNumbersThatRunOn) {
     EXPECT_EQ(namesIn("data/output").size(), names.size());
 }
 
-TEST_F(Program, ThePanelSavesWhatWasClickedAndDragged) {
+TEST_F(Program, ThePanelFollowsThePointerAndSavesWhatWasClickedAndDragged) {
     constexpr int kTrackLeft = 26, kSaveRow = 64, kRedRow = 216, kEaseRow = 440;
     start();
     desktop.click(150, kEaseRow);  // hidden as yet
     desktop.type("g");
     ASSERT_TRUE(shows([](const Picture& now) { return hintOf(now).count(0xcccccc) > 100; }));
+
+    const int idle = desktop.screenshot().at(kTrackLeft, kSaveRow);
+    desktop.pointAt(150, kSaveRow);
+    EXPECT_TRUE(shows([&](const Picture& now) { return now.at(kTrackLeft, kSaveRow) != idle; }));
 
     desktop.click(150, kEaseRow);
     desktop.pointAt(kTrackLeft, kRedRow);

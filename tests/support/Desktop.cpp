@@ -70,6 +70,12 @@ bool Desktop::awaitWindow() {
     });
 }
 
+void Desktop::forgetWindow() {
+    XDeleteProperty(display, DefaultRootWindow(display),
+                    XInternAtom(display, "_NET_ACTIVE_WINDOW", False));
+    XSync(display, False);
+}
+
 Area Desktop::windowArea() const {
     XWindowAttributes attributes;
     XGetWindowAttributes(display, window, &attributes);
@@ -97,6 +103,11 @@ Picture Desktop::screenshot() const {
 
 void Desktop::moveWindow(int x, int y) {
     XMoveWindow(display, window, x, y);
+    XSync(display, False);
+}
+
+void Desktop::resizeWindow(int width, int height) {
+    XResizeWindow(display, window, width, height);
     XSync(display, False);
 }
 

@@ -20,11 +20,14 @@ public:
 
     // Until a window has the keyboard.
     [[nodiscard]] bool awaitWindow();
+    // Between two programs: the window manager goes on naming a window that is gone.
+    void forgetWindow();
     // On the screen, without the frame.
     Area windowArea() const;
     std::string windowTitle() const;
     Picture screenshot() const;
     void moveWindow(int x, int y);
+    void resizeWindow(int width, int height);
     void closeWindow();
 
     // Names of X key symbols with blanks between them, such as "g plus Up".

@@ -12,6 +12,7 @@ public:
         window::events().setup += Poco::delegate(this, &Spy::onEvent);
         window::events().exit += Poco::delegate(this, &Spy::onEvent);
         window::events().keyPressed += Poco::delegate(this, &Spy::onKey);
+        window::events().mouseMoved += Poco::delegate(this, &Spy::onMouse);
         window::events().mouseReleased += Poco::delegate(this, &Spy::onMouse);
     }
     ~Spy() override { std::puts("deleted"); }
@@ -22,6 +23,7 @@ public:
     void exit() override { std::puts("exit"); }
     void keyPressed(int key) override { std::printf("down %d\n", key); }
     void keyReleased(int key) override { std::printf("up %d\n", key); }
+    void mouseMoved(int x, int y) override { std::printf("move %d %d\n", x, y); }
     void mousePressed(int x, int y, int button) override { print("press", {x, y, button}); }
     void mouseDragged(int x, int y, int button) override { print("drag", {x, y, button}); }
     void mouseReleased(int x, int y, int button) override { print("release", {x, y, button}); }

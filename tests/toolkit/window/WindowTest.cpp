@@ -49,6 +49,7 @@ TEST_F(RunLoop, CallsEachHookAndThenRaisesItsEvent) {
     EXPECT_EQ(spy.exitStatus(), 0);
     EXPECT_EQ(spy.console(), splitLines("setup\nupdate\nevent\ndraw\n"
                                         "down 97\nevent 97\nup 97\ndown 357\nevent 357\nup 357\n"
+                                        "move 10 20\nevent 10 20 0\n"
                                         "press 10 20 2\ndrag 55 30 2\n"
                                         "release 55 30 2\nreleased at 55 30\nevent 55 30 2\n"
                                         "down 27\nevent 27\nexit\nevent\ndeleted\n"));
